@@ -79,6 +79,7 @@ void Cell::clear() {
     _partTaps.clear();
     unflatten();
     removeChildren(0, -1, true);
+    _builtFrom.reset();
 }
 
 void Cell::setData(const engine::ui::ListItem& data) {
@@ -94,6 +95,12 @@ void Cell::setData(const engine::ui::ListItem& data) {
     owner->fillCell(*this, data);
     ++_fills;
     if (owner->look().flatten) flatten();
+}
+
+void Cell::keepRow(const engine::ui::ListItem& data, int index) {
+    if (!_builtFrom) _builtFrom = _data;
+    _data = data;
+    setIndex(index);
 }
 
 void Cell::refill() {

@@ -68,6 +68,9 @@ public:
     int fills() const { return _fills; }
 
     void setData(const engine::ui::ListItem& data) override;
+    // Shows the same row as another record of it at another index, keeping its build. The
+    // record it was built from stays alive with the build, whose handlers may read it.
+    void keepRow(const engine::ui::ListItem& data, int index);
     // Fills the cell again with the row it shows.
     void refill();
     void dispose() override;
@@ -85,6 +88,7 @@ private:
     // The parts of this fill with a tap of their own; they go with the fill.
     std::vector<std::pair<const engine::display::DisplayObject*, std::function<void()>>> _partTaps;
     int _fills = 0;
+    engine::ui::ListItem _builtFrom;  // the record of the build, while the cell shows another
     std::unique_ptr<Builder> _builder;
     engine::core::Subscriptions _fillSubscriptions;
 };

@@ -25,15 +25,49 @@ public:
     List(Builder::Atlas atlas, const ListLook& look, Size box, Fill fill, Measure measure = {})
         : ListBase(std::move(atlas), look, box), _fill(std::move(fill)), _measure(std::move(measure)) {}
 
+    // Whether two records are one row (one chat line, say).
+    using Same = std::function<bool(const Record&, const Record&)>;
+
     // Shows these rows; the list goes back to its top as its look's toTopAfterMs says.
     void setRows(std::vector<Record> rows) {
         _rows = std::make_shared<std::vector<Record>>(std::move(rows));
         measureRows();
-        std::vector<engine::ui::ListItem> items;
-        items.reserve(_rows->size());
-        // Each item shares the one vector: no allocation per row.
-        for (const Record& row : *_rows) items.emplace_back(_rows, &row);
-        setDataProvider(std::make_shared<engine::ui::ListCollection>(std::move(items)));
+        show();
+    }
+    // Shows these rows as setRows does, but the rows that are the rows shown now (by `same`)
+    // shifted by a whole number keep their lengths and their cells as built: a list that gains
+    // rows at one end and loses some at the other measures and builds only the new ones.
+    void updateRows(std::vector<Record> rows, const Same& same) {
+        std::shared_ptr<std::vector<Record>> old = std::move(_rows);
+        _rows = std::make_shared<std::vector<Record>>(std::move(rows));
+        const std::vector<Record> none;
+        const std::vector<Record>& before = old ? *old : none;
+        const std::vector<Record>& after = *_rows;
+        // Where the rows shown now went: the first new row among them, or the first of them
+        // among the new rows.
+        std::ptrdiff_t shift = 0;
+        bool found = false;
+        for (std::size_t k = 0; !found && !after.empty() && k < before.size(); ++k)
+            if (same(before[k], after.front())) found = true, shift = -static_cast<std::ptrdiff_t>(k);
+        for (std::size_t k = 1; !found && !before.empty() && k < after.size(); ++k)
+            if (same(before.front(), after[k])) found = true, shift = static_cast<std::ptrdiff_t>(k);
+        std::vector<int> newIndexOf(before.size(), -1);
+        std::vector<float> lengths;
+        if (_measure) lengths.reserve(after.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            const std::ptrdiff_t from = static_cast<std::ptrdiff_t>(i) - shift;
+            const bool kept = found && from >= 0 && static_cast<std::size_t>(from) < before.size() &&
+                              same(before[static_cast<std::size_t>(from)], after[i]);
+            if (kept) newIndexOf[static_cast<std::size_t>(from)] = static_cast<int>(i);
+            if (_measure)
+                lengths.push_back(kept && static_cast<std::size_t>(from) < _lengths.size()
+                                      ? _lengths[static_cast<std::size_t>(from)]
+                                      : _measure(after[i]));
+        }
+        if (_measure) setLengths(std::move(lengths));
+        const std::vector<engine::ui::ListItem> items = itemsOf(_rows);
+        keepCells(newIndexOf, items);
+        setDataProvider(std::make_shared<engine::ui::ListCollection>(items));
         rowsReplaced();
     }
     const std::vector<Record>& rows() const { return _rows ? *_rows : empty(); }
@@ -59,12 +93,27 @@ public:
     }
 
 private:
+    static std::vector<engine::ui::ListItem> itemsOf(const std::shared_ptr<std::vector<Record>>& rows) {
+        std::vector<engine::ui::ListItem> items;
+        items.reserve(rows->size());
+        // Each item shares the one vector: no allocation per row.
+        for (const Record& row : *rows) items.emplace_back(rows, &row);
+        return items;
+    }
+    void show() {
+        setDataProvider(std::make_shared<engine::ui::ListCollection>(itemsOf(_rows)));
+        rowsReplaced();
+    }
     void measureRows() {
         if (!_measure || !_rows) return;
         std::vector<float> lengths;
         lengths.reserve(_rows->size());
         for (const Record& row : *_rows) lengths.push_back(_measure(row));
+        setLengths(std::move(lengths));
+    }
+    void setLengths(std::vector<float> lengths) {
         setRowLengths(lengths);
+        _lengths = std::move(lengths);
     }
     static const std::vector<Record>& empty() {
         static const std::vector<Record> none;
@@ -74,6 +123,7 @@ private:
     Fill _fill;
     Measure _measure;
     std::shared_ptr<std::vector<Record>> _rows;
+    std::vector<float> _lengths;  // each row's measured length, while the rows are measured
 };
 
 template <class Row, class Fill>

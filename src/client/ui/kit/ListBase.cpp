@@ -59,6 +59,21 @@ void ListBase::refill() {
         if (auto* cell = dynamic_cast<Cell*>(row)) cell->refill();
 }
 
+void ListBase::keepCells(const std::vector<int>& newIndexOf, const std::vector<engine::ui::ListItem>& items) {
+    for (engine::ui::IListItemRenderer* row : activeRenderers()) {
+        auto* cell = dynamic_cast<Cell*>(row);
+        if (!cell) continue;
+        const int old = cell->row();
+        const int now = old >= 0 && static_cast<std::size_t>(old) < newIndexOf.size()
+                            ? newIndexOf[static_cast<std::size_t>(old)]
+                            : -1;
+        if (now >= 0 && static_cast<std::size_t>(now) < items.size())
+            cell->keepRow(items[static_cast<std::size_t>(now)], now);
+        else
+            cell->setIndex(-1);
+    }
+}
+
 void ListBase::scrollTo(float distance) {
     const float stage = StagePixels::px(distance);
     if (_look.horizontal)

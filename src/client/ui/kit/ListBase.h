@@ -50,6 +50,10 @@ protected:
     void setRowLengths(const std::vector<float>& lengths);
     // New rows were set: back to the top when the look says so.
     void rowsReplaced();
+    // Before new rows are shown: each cell in view whose row stays (its new index in
+    // newIndexOf, by old index; -1 for a row that goes) keeps its build under the row's new
+    // item, and the others are left to be filled again.
+    void keepCells(const std::vector<int>& newIndexOf, const std::vector<engine::ui::ListItem>& items);
 
 private:
     void redrawCells();

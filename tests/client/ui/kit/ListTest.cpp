@@ -197,4 +197,77 @@ TEST_F(KitListTest, NewRowsGoBackToTheTopAsTheLookSays) {
     turns(70);
 }
 
+TEST_F(KitListTest, UpdatedRowsKeepTheCellsAndLengthsOfTheRowsAlreadyShown) {
+    std::vector<int> opened;
+    int measured = 0;
+    const Builder page(*screen, atlas, subscriptions);
+    Look open = looks::skinned("up", "up");
+    open.skins = atlas;
+    auto& list = page.list<Mail>(
+        {0, 0, 640, 500}, {.rowHeight = 100},
+        [&opened, open](Cell& cell, const Mail& mail) {
+            cell.text(mail.title, {60, 10, 300, 30}, styles::rowTitle());
+            cell.button(open, centreRight(-20), [&opened, &mail] { opened.push_back(mail.id); });
+        },
+        [&measured](const Mail& mail) {
+            ++measured;
+            return mail.id == 3 ? 150.0f : 100.0f;
+        });
+    const auto same = [](const Mail& a, const Mail& b) { return a.id == b.id && a.title == b.title; };
+    list.updateRows(mails(3), same);
+    engine::testing::validateAll(*stage);
+    EXPECT_EQ(measured, 3);
+    std::vector<Cell*> cells;
+    for (int row = 0; row < 3; ++row) cells.push_back(list.cellAt(row));
+    ASSERT_EQ(std::count(cells.begin(), cells.end(), nullptr), 0);
+
+    struct Case {
+        const char* what;
+        std::vector<int> ids;   // the rows after the update, by id
+        std::vector<int> kept;  // by new row: the old row whose cell it keeps, or -1 for a new cell
+        int measuredMore;
+    };
+    const Case cases[] = {
+        {"the first goes, one comes at the end", {1, 2, 3}, {1, 2, -1}, 1},
+        {"one comes at the start", {0, 1, 2, 3}, {-1, 0, 1, 2}, 1},
+        {"the same rows", {0, 1, 2, 3}, {0, 1, 2, 3}, 0},
+        {"nothing shared", {7, 8}, {-1, -1}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<Mail> rows;
+        for (int id : c.ids) rows.push_back({id, "mail " + std::to_string(id)});
+        std::vector<int> fills;
+        for (Cell* cell : cells) fills.push_back(cell ? cell->fills() : 0);
+        const int before = measured;
+        list.updateRows(rows, same);
+        engine::testing::validateAll(*stage);
+        EXPECT_EQ(measured - before, c.measuredMore) << c.what;
+        std::vector<Cell*> now;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            Cell* cell = list.cellAt(static_cast<int>(row));
+            ASSERT_NE(cell, nullptr) << c.what << " " << row;
+            EXPECT_EQ(title(*cell)->text(), rows[row].title) << c.what << " " << row;
+            EXPECT_EQ(cell->row(), static_cast<int>(row)) << c.what;
+            const int from = c.kept[row];
+            if (from >= 0) {
+                EXPECT_EQ(cell, cells[static_cast<std::size_t>(from)]) << c.what << " " << row;
+                EXPECT_EQ(cell->fills(), fills[static_cast<std::size_t>(from)]) << c.what << ": built again";
+            }
+            now.push_back(cell);
+        }
+        // Row 3 is measured taller, kept or not.
+        if (auto it = std::find(c.ids.begin(), c.ids.end(), 3); it != c.ids.end()) {
+            EXPECT_FLOAT_EQ(list.rowSize(static_cast<int>(it - c.ids.begin())).height, 150) << c.what;
+        }
+        cells = now;
+    }
+    // A kept cell's button still answers for its row, whose first record it was built from.
+    list.updateRows(mails(2), same);
+    list.updateRows({{1, "mail 1"}, {5, "mail 5"}}, same);
+    engine::testing::validateAll(*stage);
+    ASSERT_NE(list.cellAt(0), nullptr);
+    ASSERT_TRUE(engine::testing::tap(*stage, *buttonOf(*list.cellAt(0))));
+    EXPECT_EQ(opened, std::vector<int>{1});
+}
+
 }  // namespace

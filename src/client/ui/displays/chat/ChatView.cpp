@@ -87,7 +87,9 @@ void ChatView::createChatList() {
         if (kit::characterCount(*entry.content->message) > LONGEST)
             entry.content->message = kit::firstCharacters(*entry.content->message, CUT_TO);
     }
-    list->setRows(std::vector<Entry>(entries.begin(), entries.end()));
+    // A new line adds one row (and the oldest may go): the rows shown keep their build.
+    list->updateRows(std::vector<Entry>(entries.begin(), entries.end()),
+                     [](const Entry& a, const Entry& b) { return a.content == b.content && a.time == b.time; });
 }
 
 void ChatView::updateLaBa(std::shared_ptr<const Item> item) { _item = std::move(item); }

@@ -37,7 +37,7 @@ public:
 
     ~ChatView() override;
 
-    // The rows anew from the manager's list of the channel.
+    // The rows of the manager's list of the channel; the rows already shown keep their build.
     void createChatList();
     virtual void updateLaBa(std::shared_ptr<const Item> item);
     // The cooldown: the send button off and the seconds shown; the seconds; the button back.

@@ -18,6 +18,7 @@
 #include "client/ui/displays/chat/SendMessageWindow.h"
 #include "client/ui/displays/chat/SystemChatView.h"
 #include "client/ui/displays/index/BugLaBaPopWindow.h"
+#include "client/ui/kit/Cell.h"
 #include "client/net/data/message/MessageChatItem.h"
 #include "client/ui/displays/friend/LeaveMessegeWindow.h"
 #include "client/ui/displays/family/FamilyContent.h"
@@ -26,6 +27,7 @@
 #include "client/ui/displays/family/FamilyModifyNoticePopWindow.h"
 #include "client/ui/displays/family/FamilyPage.h"
 #include "client/ui/components/Loading.h"
+#include "engine/display/TextField.h"
 #include "engine/testing/TouchHelpers.h"
 #include "engine/ui/ScrollContainer.h"
 #include "engine/codec/TableFile.h"
@@ -201,6 +203,56 @@ TEST_F(GuildScreensTest, AChatRowNamesItsSpeakerWithHisVipLevel) {
     EXPECT_EQ(ChatView::nameLine(line), "阿福：");
     line.vip = 3;
     EXPECT_EQ(ChatView::nameLine(line), "阿福(VIP3)：");
+}
+
+TEST_F(GuildScreensTest, ANewGuildLineAddsItsRowAndTheRowsShownKeepTheirBuild) {
+    using client::ui::data::MessageDataManager;
+    using client::ui::displays::chat::ChatPage;
+    writeAtlas(ChatPage::ATLAS, {"btn_send", "btn_send_down", "btn_laba", "btn_laba_down"});
+    writeAtlas(ChatPage::TAB_ATLAS, {"txt_chat", "txt_familychat"});
+    writeAtlas("ui_bg_1");
+    data().familyId = 7;
+    auto& chat = data().manager<MessageDataManager>();
+    chat.chatIndex = MessageDataManager::FAMILY;
+    auto& page = dynamic_cast<ChatPage&>(root->addChild(std::make_unique<ChatPage>()));
+    turns(5);
+    // Each line as the game hands it on: stored by the manager, then the page told.
+    int said = 0;
+    const auto say = [&chat, &said, &page] {
+        auto line = std::make_shared<client::net::data::message::MessageChat>();
+        line->fromObject(
+            {{"position", 3}, {"name", "阿福"}, {"vip", 0}, {"message", "第" + std::to_string(said++) + "条"}});
+        chat.onMessageFamilyChat(std::move(line));
+        page.setData(client::ui::kit::From<ClientDataType::CHAT_LIST>{}, nullptr);
+    };
+    for (std::size_t i = 0; i < MessageDataManager::CHANNEL_LINES; ++i) say();
+    engine::testing::validateAll(*stage);
+    auto* list = page.view()->list();
+    ASSERT_NE(list, nullptr);
+    const auto message = [](const client::ui::kit::Cell& cell) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < cell.numChildren(); ++i)
+            if (auto* text = dynamic_cast<const engine::display::TextField*>(cell.getChildAt(i)))
+                texts.push_back(text->text());
+        return texts.empty() ? std::string() : texts.back();
+    };
+    std::vector<std::pair<const client::ui::kit::Cell*, int>> shown;
+    for (int row = 1; list->cellAt(row); ++row) shown.emplace_back(list->cellAt(row), list->cellAt(row)->fills());
+    ASSERT_GE(shown.size(), 3u);
+
+    // The channel is full: the oldest line goes, the others move up a row as they were built.
+    say();
+    engine::testing::validateAll(*stage);
+    ASSERT_EQ(list->size(), MessageDataManager::CHANNEL_LINES);
+    EXPECT_EQ(message(*list->cellAt(0)), "第1条");
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto* cell = list->cellAt(static_cast<int>(i));
+        EXPECT_EQ(cell, shown[i].first) << i;
+        if (cell) {
+            EXPECT_EQ(cell->fills(), shown[i].second) << i;
+        }
+    }
+    page.removeFromParent(true);
 }
 
 TEST_F(GuildScreensTest, AMembersButtonsFollowThePlayersPostAndTheMembersPost) {
