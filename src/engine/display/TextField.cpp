@@ -185,9 +185,9 @@ void TextField::drawTrueType(const FontFace& face) const {
     const auto& ttf = static_cast<const TtfFace&>(face);
     int tw = int(textBounds_.width), th = int(std::min(MAX_WIDTH, std::ceil(layout_.height)));
     if (tw <= 0 || th <= 0) return;
+    // A new surface starts transparent (SDL clears its pixels).
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_RGBA32);
     if (!target) return;
-    SDL_FillRect(target, nullptr, 0);
     float y = 0;
     for (const auto& line : layout_.lines) {
         float lx = aligned(float(tw) - line.width, int(hAlign_));
@@ -197,13 +197,12 @@ void TextField::drawTrueType(const FontFace& face) const {
             SDL_Color colour{std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c), 255};
             const int left = int(std::lround(lx + seg.x)), top = int(std::lround(y));
             if (ttf.drawCached(*target, left, top, seg.text, seg.bold, colour)) continue;
-            SDL_Surface* glyphs = ttf.render(seg.text, seg.bold, colour);
+            SDL_Surface* glyphs = ttf.shaped(seg.text, seg.bold, colour);
             if (!glyphs) continue;
             // Copied, not blended: segments do not overlap and the target starts transparent.
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
             SDL_Rect dest{left, top, glyphs->w, glyphs->h};
             SDL_BlitSurface(glyphs, nullptr, target, &dest);
-            SDL_FreeSurface(glyphs);
         }
         y += layout_.lineHeight;
     }

@@ -146,18 +146,21 @@ private:
         auto& segs = line().segments;
         if (segs.empty() || segs.back().color != run.color || segs.back().bold != run.bold) {
             segs.push_back({"", run.color, run.bold, 0, 0});
+            grown_ = {};
         }
+        const std::size_t from = segs.back().text.size();
         segs.back().text += text;
-        measure();
+        measure(from);
     }
 
-    // The line's width so far, trailing spaces not counted.
-    void measure() {
+    // The line's width so far, trailing spaces not counted; the last segment grew from `from`.
+    void measure(std::size_t from) {
         auto& segs = line().segments;
         auto& last = segs.back();
         last.x = segs.size() > 1 ? segs[segs.size() - 2].x + segs[segs.size() - 2].width : 0;
-        last.width = face_.textWidth(last.text, last.bold);
-        lineWidth_ = last.x + face_.textWidth(trimTrailingSpaces(last.text), last.bold);
+        last.width = face_.grownWidth(grown_, last.text, from, last.bold);
+        const std::string_view trimmed = trimTrailingSpaces(last.text);
+        lineWidth_ = last.x + (trimmed.size() == last.text.size() ? last.width : face_.textWidth(trimmed, last.bold));
     }
 
     void endLine() {
@@ -175,6 +178,7 @@ private:
     const FontFace& face_;
     float maxWidth_;
     float lineWidth_ = 0;
+    FontFace::Growing grown_;  // what the face keeps of the last segment's text
     LaidOutText out_;
 };
 

@@ -64,6 +64,7 @@ TtfFace::TtfFace(const std::string& path, int pixelSize) {
 }
 
 TtfFace::~TtfFace() {
+    for (const Shaped& kept : shaped_) SDL_FreeSurface(kept.surface);
     if (regular_) ttf_->closeFont(regular_);
     if (bold_) ttf_->closeFont(bold_);
 }
@@ -71,6 +72,36 @@ TtfFace::~TtfFace() {
 SDL_Surface* TtfFace::render(const std::string& utf8, bool bold, SDL_Color colour) const {
     TTF_Font* f = font(bold);
     return f ? ttf_->renderUtf8Blended(f, utf8.c_str(), colour) : nullptr;
+}
+
+SDL_Surface* TtfFace::shaped(const std::string& utf8, bool bold, SDL_Color colour) const {
+    std::string key;
+    key.reserve(utf8.size() + 5);
+    key.push_back(char(colour.r));
+    key.push_back(char(colour.g));
+    key.push_back(char(colour.b));
+    key.push_back(char(colour.a));
+    key.push_back(bold ? 'b' : 'r');
+    key += utf8;
+    if (const auto found = shapedIndex_.find(key); found != shapedIndex_.end()) {
+        shaped_.splice(shaped_.begin(), shaped_, found->second);
+        return found->second->surface;
+    }
+    SDL_Surface* drawn = render(utf8, bold, colour);
+    if (!drawn) return nullptr;
+    const auto bytesOf = [](const SDL_Surface* s) { return std::size_t(s->pitch) * std::size_t(s->h); };
+    shaped_.push_front({std::move(key), drawn});
+    shapedIndex_.emplace(shaped_.front().key, shaped_.begin());
+    shapedBytes_ += bytesOf(drawn);
+    // The one just drawn stays, however large, until the next call.
+    while (shapedBytes_ > SHAPED_BYTES && shaped_.size() > 1) {
+        Shaped& last = shaped_.back();
+        shapedBytes_ -= bytesOf(last.surface);
+        shapedIndex_.erase(last.key);
+        SDL_FreeSurface(last.surface);
+        shaped_.pop_back();
+    }
+    return drawn;
 }
 
 const GlyphCache::Glyph* TtfFace::metrics(char32_t code, bool bold) const {
@@ -221,6 +252,30 @@ float TtfFace::textWidth(std::string_view utf8, bool bold) const {
     if (kept.size() >= WIDTHS_KEPT) kept.clear();
     kept.emplace(std::move(s), float(w));
     return float(w);
+}
+
+float TtfFace::grownWidth(Growing& grown, std::string_view utf8, std::size_t from, bool bold) const {
+    // As place() and placeInOrder() measure the text whole, carried on from where it stopped.
+    if (!grown.whole && font(bold) && ttf_->glyphMetrics32) {
+        for (std::size_t pos = from; pos < utf8.size();) {
+            const char32_t c = Utf8::next(utf8, pos);
+            const GlyphCache::Glyph* g =
+                placedInOrder(c) && !(grown.last && !bothIdeographic(grown.last, c) && kerns(grown.last, c, bold))
+                    ? metrics(c, bold)
+                    : nullptr;
+            if (!g) {
+                grown.whole = true;
+                break;
+            }
+            grown.left = std::min(grown.left, grown.pen + g->minX);
+            grown.right = std::max(grown.right, grown.pen + g->maxX);
+            grown.pen += g->advance;
+            grown.last = c;
+        }
+        if (!grown.whole) return utf8.empty() ? 0 : float(std::max(grown.right, grown.pen) - grown.left);
+    }
+    grown.whole = true;
+    return textWidth(utf8, bold);
 }
 
 bool TtfFace::hasGlyph(char32_t code) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,11 +37,20 @@ public:
     // The text drawn in the colour over a transparent surface the caller frees; null when
     // there is no font or nothing to draw.
     SDL_Surface* render(const std::string& utf8, bool bold, SDL_Color colour) const;
+    // What render() draws, kept by the face for the texts drawn this way lately (a text that
+    // needs shaping, such as a speaker's name with his VIP level, shown again on each of his
+    // lines), so drawing one again reads nothing of the font. The surface stays the face's and
+    // is good until the next call; null as for render().
+    SDL_Surface* shaped(const std::string& utf8, bool bold, SDL_Color colour) const;
+    // The bytes of the shaped texts kept, and their bound.
+    std::size_t shapedBytes() const { return shapedBytes_; }
+    static constexpr std::size_t SHAPED_BYTES = std::size_t(2) << 20;
     // Draws the text onto a 32-bit surface with its top left at (x, y), as copying what
     // render() returns there would, from the glyph cache. False, with nothing drawn, where the
     // text needs shaping; the caller then draws it by render().
     bool drawCached(SDL_Surface& target, int x, int y, std::string_view utf8, bool bold, SDL_Color colour) const;
     float textWidth(std::string_view utf8, bool bold) const override;
+    float grownWidth(Growing& grown, std::string_view utf8, std::size_t from, bool bold) const override;
     float lineHeight() const override;
     // True as well where the library cannot tell (an SDL_ttf without the query).
     bool hasGlyph(char32_t code) const override;
@@ -83,6 +93,15 @@ private:
     static constexpr std::size_t PAIRS_KEPT = 16384;
     mutable std::unordered_map<std::uint64_t, bool> pairs_[2];
     mutable std::vector<Placed> placed_;
+    // The texts shaped lately, the latest first, each under its colour, weight and text;
+    // bounded by their pixels' bytes.
+    struct Shaped {
+        std::string key;
+        SDL_Surface* surface;
+    };
+    mutable std::list<Shaped> shaped_;
+    mutable std::unordered_map<std::string_view, std::list<Shaped>::iterator> shapedIndex_;
+    mutable std::size_t shapedBytes_ = 0;
 };
 
 }  // namespace engine::display

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/display/FontLibrary.h"
 #include "engine/display/GlyphCache.h"
 #include "engine/display/TtfFace.h"
+#include "engine/display/Utf8.h"
 #include "engine/display/TtfLibrary.h"
 
 using namespace engine::display;
@@ -69,7 +71,7 @@ TEST(DisplayGlyphCache, FacesAreTheFileTheSizeAndTheWeight) {
 }
 
 // Text drawn from the glyph cache has the pixels SDL_ttf draws for it whole, and measures its
-// width; text that needs shaping is left to SDL_ttf.
+// width, whole or as it grows; text that needs shaping is left to SDL_ttf.
 TEST(DisplayGlyphCache, TextFromTheCacheIsTheTextSdlTtfDraws) {
     std::string missing;
     const TtfLibrary* ttf = TtfLibrary::load(missing);
@@ -97,6 +99,17 @@ TEST(DisplayGlyphCache, TextFromTheCacheIsTheTextSdlTtfDraws) {
                 int w = 0, h = 0;
                 ASSERT_EQ(ttf->sizeUtf8(face.font(bold), c.text, &w, &h), 0);
                 EXPECT_EQ(face.textWidth(c.text, bold), float(w));
+                // Measured as it grows a character at a time (a line being laid out), each
+                // prefix has SDL_ttf's width too.
+                const std::string text = c.text;
+                TtfFace::Growing grown;
+                for (std::size_t from = 0, pos = 0; pos < text.size(); from = pos) {
+                    Utf8::next(text, pos);
+                    const std::string prefix = text.substr(0, pos);
+                    int pw = 0, ph = 0;
+                    ASSERT_EQ(ttf->sizeUtf8(face.font(bold), prefix.c_str(), &pw, &ph), 0);
+                    EXPECT_EQ(face.grownWidth(grown, prefix, from, bold), float(pw)) << prefix;
+                }
                 SDL_Surface* whole = face.render(c.text, bold, {0x12, 0x9a, 0xfe, 255});
                 ASSERT_NE(whole, nullptr);
                 SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, w + 7, h + 5, 32, SDL_PIXELFORMAT_RGBA32);
@@ -123,4 +136,37 @@ TEST(DisplayGlyphCache, TextFromTheCacheIsTheTextSdlTtfDraws) {
             }
         }
     }
+}
+
+// A text that needs shaping is drawn by SDL_ttf once and kept for the next time, by its colour
+// and weight, with what is kept held within its bound.
+TEST(DisplayGlyphCache, ShapedTextsAreKeptWithinTheirBound) {
+    std::string missing;
+    if (!TtfLibrary::load(missing)) GTEST_SKIP() << "no SDL_ttf: " << missing;
+    TtfFace face(FontLibrary::DEFAULT_UI_FONT, 20);
+    if (!face.valid()) GTEST_SKIP() << "no UI font";
+    const std::string text = "AVATAR To Wy";
+    const SDL_Color white{255, 255, 255, 255}, gold{255, 200, 0, 255};
+    SDL_Surface* first = face.shaped(text, false, white);
+    ASSERT_NE(first, nullptr);
+    SDL_Surface* whole = face.render(text, false, white);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_EQ(first->w, whole->w);
+    ASSERT_EQ(first->h, whole->h);
+    for (int y = 0; y < whole->h; ++y)
+        EXPECT_EQ(std::memcmp(static_cast<const char*>(first->pixels) + y * first->pitch,
+                              static_cast<const char*>(whole->pixels) + y * whole->pitch, std::size_t(whole->w) * 4),
+                  0);
+    SDL_FreeSurface(whole);
+    EXPECT_EQ(face.shaped(text, false, white), first) << "kept";
+    SDL_Surface* bold = face.shaped(text, true, white);
+    SDL_Surface* golden = face.shaped(text, false, gold);
+    EXPECT_NE(bold, first);
+    EXPECT_NE(golden, first);
+    EXPECT_NE(golden, bold);
+    for (int i = 0; i < 3000; ++i) {
+        ASSERT_NE(face.shaped("AVATAR " + std::to_string(i) + " To Wy, AVATAR To Wy", false, white), nullptr);
+        ASSERT_LE(face.shapedBytes(), TtfFace::SHAPED_BYTES);
+    }
+    EXPECT_GT(face.shapedBytes(), TtfFace::SHAPED_BYTES / 2);
 }
