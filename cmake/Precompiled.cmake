@@ -39,4 +39,5 @@ file(CONFIGURE OUTPUT ${TOLVANE_TEST_PCH_SOURCE} CONTENT "// The precompiled hea
 add_library(tolvane_test_pch OBJECT EXCLUDE_FROM_ALL ${TOLVANE_TEST_PCH_SOURCE})
 target_link_libraries(tolvane_test_pch PRIVATE GTest::gmock GTest::gtest nlohmann_json::nlohmann_json)
 target_compile_definitions(tolvane_test_pch PRIVATE _REENTRANT)
+target_compile_options(tolvane_test_pch PRIVATE ${TOLVANE_TEST_OPTIMIZATION})
 target_precompile_headers(tolvane_test_pch PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> ${TOLVANE_PCH_STANDARD})

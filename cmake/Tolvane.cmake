@@ -31,6 +31,10 @@ function(tolvane_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
+# The tests' own sources are compiled without optimisation: the code they test is the
+# libraries', built as the configuration says, and a test source costs a half less to compile.
+set(TOLVANE_TEST_OPTIMIZATION $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
+
 # tolvane_test(name SOURCES ... LIBS ... [LABEL label]): one GoogleTest binary, registered with
 # CTest (its tests under the label, when one is given).
 # Tests run headless: dummy video and audio drivers, software renderer.
@@ -46,6 +50,7 @@ function(tolvane_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE _REENTRANT)
+  target_compile_options(${name} PRIVATE ${TOLVANE_TEST_OPTIMIZATION})
   target_precompile_headers(${name} REUSE_FROM tolvane_test_pch)
   # gtest_discover_tests splits a list-valued ENVIRONMENT into separate properties (only the
   # first variable would reach the test), so the variables are set by running through `env`.
