@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/display/RendererKind.h"
@@ -40,25 +43,54 @@ bool TurnedPieces::fillPicture(const TextureSource& source, const SDL_Vertex* v,
     const SDL_Surface* texels = source.pixels();
     if (!texels || texels->format->format != SDL_PIXELFORMAT_RGBA32) return false;
     const int w = texels->w, h = texels->h;
-    // Across the picture s and down it t, each from 0 to 1, stepped pixel by pixel; a pixel is
-    // sampled at its far corner, where SDL's triangles sample it.
+    // Across the picture s and down it t, each from 0 to 1, pixel by pixel; a pixel is sampled
+    // at its far corner, where SDL's triangles sample it.
     const double sx = by / det, sy = -bx / det, tx = -ay / det, ty = ax / det;
     const double uSpan = double(u1 - u0) * w, vSpan = double(v1 - v0) * h;
     const double uFrom = double(u0) * w, vFrom = double(v0) * h;
     const auto* rows = static_cast<const std::uint8_t*>(texels->pixels);
+    const std::size_t pitchOf = std::size_t(texels->pitch);
+    // A texel's bytes read as one word, turned into the picture's ARGB word.
+    constexpr bool littleEndian = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+    const auto inside = [](double s, double t) { return s >= 0 && s < 1 && t >= 0 && t < 1; };
+    // The texel coordinates step along a row in fixed point of 32 fraction bits: exact enough
+    // over any row, and no conversion from floating point per pixel.
+    constexpr double ONE = 4294967296.0;
+    const auto fixed = [](double value) { return std::int64_t(std::floor(value * ONE)); };
+    const std::int64_t du = fixed(sx * uSpan), dv = fixed(tx * vSpan);
     for (int y = 0; y < box.h; ++y) {
         auto* out =
             reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + std::size_t(y) * std::size_t(pitch));
         const double qx = box.x + 0.875 - v[0].position.x, qy = box.y + y + 0.875 - v[0].position.y;
-        double s = qx * sx + qy * sy, t = qx * tx + qy * ty;
-        for (int x = 0; x < box.w; ++x, s += sx, t += tx) {
-            if (s < 0 || s >= 1 || t < 0 || t >= 1) {
-                out[x] = 0;
+        const double s0 = qx * sx + qy * sy, t0 = qx * tx + qy * ty;
+        // The run of the row inside the picture: where s and t both lie in [0, 1), found from
+        // their lines and then settled pixel by pixel at its ends.
+        double from = 0, to = box.w;
+        for (const auto& [start, step] : {std::pair{s0, sx}, std::pair{t0, tx}}) {
+            if (step == 0) {
+                if (start < 0 || start >= 1) to = from;
                 continue;
             }
-            const int tu = std::min(w - 1, int(uFrom + s * uSpan)), tv = std::min(h - 1, int(vFrom + t * vSpan));
-            const std::uint8_t* p = rows + std::size_t(tv) * std::size_t(texels->pitch) + std::size_t(tu) * 4;
-            out[x] = std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+            const double a = -start / step, b = (1 - start) / step;
+            from = std::max(from, std::min(a, b));
+            to = std::min(to, std::max(a, b));
+        }
+        int first = std::clamp(int(std::ceil(from)), 0, box.w), last = std::clamp(int(std::ceil(to)), first, box.w);
+        const auto in = [&](int x) { return inside(s0 + x * sx, t0 + x * tx); };
+        while (first > 0 && in(first - 1)) --first;
+        while (first < last && !in(first)) ++first;
+        while (last < box.w && in(last)) ++last;
+        while (last > first && !in(last - 1)) --last;
+        std::fill(out, out + first, 0u);
+        std::fill(out + last, out + box.w, 0u);
+        if (first == last) continue;
+        std::int64_t u = fixed(uFrom + (s0 + first * sx) * uSpan), vv = fixed(vFrom + (t0 + first * tx) * vSpan);
+        for (int x = first; x < last; ++x, u += du, vv += dv) {
+            const int tu = std::clamp(int(u >> 32), 0, w - 1), tv = std::clamp(int(vv >> 32), 0, h - 1);
+            std::uint32_t rgba = 0;  // the bytes R, G, B, A in memory
+            std::memcpy(&rgba, rows + std::size_t(tv) * pitchOf + std::size_t(tu) * 4, 4);
+            out[x] = littleEndian ? (rgba & 0xff00ff00u) | (rgba & 0xffu) << 16 | (rgba >> 16 & 0xffu)
+                                  : (rgba >> 8) | (rgba << 24);
         }
     }
     return true;
