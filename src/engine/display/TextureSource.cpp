@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/display/KeptFrame.h"
+#include "engine/display/TurnedPieces.h"
 #include "engine/display/RendererKind.h"
 
 #include <chrono>
@@ -176,6 +177,7 @@ void TextureSource::forgetRenderer(SDL_Renderer* renderer) {
         if (s->owner_ == renderer) matching.push_back(s);
     for (const auto* s : matching) s->dropGpu();
     KeptFrame::forgetRenderer(renderer);
+    TurnedPieces::forgetRenderer(renderer);
     forgetRendererKind(renderer);
 }
 

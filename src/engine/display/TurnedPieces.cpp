@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,42 @@ bool TurnedPieces::fillPicture(const TextureSource& source, const SDL_Vertex* v,
     return true;
 }
 
+namespace {
+
+// The scratch picture of each renderer, grown to the largest piece it was filled for: made once,
+// not for every frame's piece.
+struct Scratch {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+std::unordered_map<SDL_Renderer*, Scratch>& scratches() {
+    static std::unordered_map<SDL_Renderer*, Scratch> kept;
+    return kept;
+}
+
+SDL_Texture* scratchFor(SDL_Renderer& renderer, int width, int height) {
+    Scratch& kept = scratches()[&renderer];
+    if (kept.texture && kept.width >= width && kept.height >= height) return kept.texture;
+    if (kept.texture) SDL_DestroyTexture(kept.texture);
+    kept.width = std::max(kept.width, width);
+    kept.height = std::max(kept.height, height);
+    kept.texture =
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kept.width, kept.height);
+    if (!kept.texture) kept = {};
+    return kept.texture;
+}
+
+}  // namespace
+
+void TurnedPieces::forgetRenderer(SDL_Renderer* renderer) {
+    const auto found = scratches().find(renderer);
+    if (found == scratches().end()) return;
+    if (found->second.texture) SDL_DestroyTexture(found->second.texture);
+    scratches().erase(found);
+}
+
 bool TurnedPieces::draw(SDL_Renderer& renderer, const TextureSource& source, SDL_Texture& texture,
                         const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                         const SDL_Rect& clip) {
@@ -118,24 +155,23 @@ bool TurnedPieces::draw(SDL_Renderer& renderer, const TextureSource& source, SDL
                          int(std::ceil(bottom)) - int(std::floor(top)) + 2};
     SDL_Rect box{};
     if (!SDL_IntersectRect(&reach, &clip, &box)) return true;
-    // The scratch picture covers the box (made anew for each piece: it holds nothing past the
-    // call, and a renderer's textures go with it).
-    if (SDL_Texture* filled =
-            SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, box.w, box.h)) {
+    // The renderer's scratch picture takes the box in its top left corner, every pixel of it
+    // filled anew.
+    if (SDL_Texture* filled = scratchFor(renderer, box.w, box.h)) {
+        const SDL_Rect part{0, 0, box.w, box.h};
         void* pixels = nullptr;
         int pitch = 0;
         bool done = false;
-        if (SDL_LockTexture(filled, nullptr, &pixels, &pitch) == 0) {
+        if (SDL_LockTexture(filled, &part, &pixels, &pitch) == 0) {
             done = fillPicture(source, vertices, vertexCount, indices, indexCount, box, pixels, pitch);
             SDL_UnlockTexture(filled);
         }
         if (done) {
             SDL_SetTextureBlendMode(filled, SDL_BLENDMODE_BLEND);
             SDL_RenderSetClipRect(&renderer, &clip);
-            SDL_RenderCopy(&renderer, filled, nullptr, &box);
+            SDL_RenderCopy(&renderer, filled, &part, &box);
+            return true;
         }
-        SDL_DestroyTexture(filled);
-        if (done) return true;
     }
     // Anything else: SDL's unblended triangles into a transparent picture.
     SDL_Texture* picture =

@@ -27,6 +27,9 @@ public:
     static bool draw(SDL_Renderer& renderer, const TextureSource& source, SDL_Texture& texture,
                      const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                      const SDL_Rect& clip);
+    // Drops the scratch picture kept for a renderer that is going away
+    // (TextureSource::forgetRenderer).
+    static void forgetRenderer(SDL_Renderer* renderer);
 
 private:
     // Fills the box of a turned picture's texels (ARGB8888, `pitch` bytes a row); false when the
