@@ -9,7 +9,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$tree" "$scratch"' EXIT
 export TMPDIR=$scratch
 mkdir -p "$tree/scripts" "$tree/src" "$tree/build/default"
-cp "$project/scripts/lint" "$tree/scripts/"
+cp "$project/scripts/lint" "$project/scripts/tidy-batches" "$tree/scripts/"
 cp "$project/.clang-format" "$project/.clang-tidy" "$tree/"
 cat >"$tree/src/Good.cpp" <<'CPP'
 #include <string>
