@@ -32,7 +32,7 @@ public:
     void setRows(std::vector<Record> rows) {
         _rows = std::make_shared<std::vector<Record>>(std::move(rows));
         measureRows();
-        show();
+        show(itemsOf(_rows));
     }
     // Shows these rows as setRows does, but the rows that are the rows shown now (by `same`)
     // shifted by a whole number keep their lengths and their cells as built: a list that gains
@@ -65,10 +65,9 @@ public:
                                       : _measure(after[i]));
         }
         if (_measure) setLengths(std::move(lengths));
-        const std::vector<engine::ui::ListItem> items = itemsOf(_rows);
+        std::vector<engine::ui::ListItem> items = itemsOf(_rows);
         keepCells(newIndexOf, items);
-        setDataProvider(std::make_shared<engine::ui::ListCollection>(items));
-        rowsReplaced();
+        show(std::move(items));
     }
     const std::vector<Record>& rows() const { return _rows ? *_rows : empty(); }
     // Measures every row again and builds the rows in view again, keeping the scroll position:
@@ -100,8 +99,8 @@ private:
         for (const Record& row : *rows) items.emplace_back(rows, &row);
         return items;
     }
-    void show() {
-        setDataProvider(std::make_shared<engine::ui::ListCollection>(itemsOf(_rows)));
+    void show(std::vector<engine::ui::ListItem> items) {
+        setDataProvider(std::make_shared<engine::ui::ListCollection>(std::move(items)));
         rowsReplaced();
     }
     void measureRows() {
