@@ -270,20 +270,27 @@ DamageRegions FrameDiff::changes(const DrawList& frame, int targetWidth, int tar
     }
     for (; i < pieces_.size(); ++i) changed.push_back(i);
     // A change painted over, in its own frame, by opaque pieces in both frames after it cannot
-    // show: the pixels there are those pieces' (and what changes over them marks them anyway).
-    auto paintedOver = [](const std::vector<Piece>& pieces, const std::vector<char>& kept, std::size_t k) {
+    // show there: the pixels are those pieces' (and what changes over them marks them anyway).
+    // What they leave of its box is marked: a piece that moves with an edge under a bar marks
+    // only what shows above the bar.
+    constexpr std::size_t MOST_PARTS = 64, MOST_MARKED = 4;
+    std::vector<SDL_Rect> covers, shown;
+    auto mark = [&](const std::vector<Piece>& pieces, const std::vector<char>& kept, std::size_t k) {
         const SDL_Rect& box = pieces[k].box;
-        std::vector<SDL_Rect> covers;
+        covers.clear();
         for (std::size_t j = k + 1; j < pieces.size(); ++j)
             if (kept[j] && !isEmpty(pieces[j].solid) && SDL_HasIntersection(&pieces[j].solid, &box))
                 covers.push_back(pieces[j].solid);
-        return !covers.empty() && coveredBy(box, covers);
+        if (covers.empty() || !leftOf(box, covers, MOST_PARTS, shown) || shown.size() > MOST_MARKED) {
+            damage.add(box);
+            return;
+        }
+        for (const SDL_Rect& part : shown) damage.add(part);
     };
     for (std::size_t c : changed) {
         const bool gone = c < pieces_.size();
-        const std::vector<Piece>& pieces = gone ? pieces_ : next_;
         const std::size_t k = gone ? c : c - pieces_.size();
-        if (!paintedOver(pieces, gone ? keptOld : keptNew, k)) damage.add(pieces[k].box);
+        mark(gone ? pieces_ : next_, gone ? keptOld : keptNew, k);
     }
     damage.settle(MAX_REGIONS);
     chooseBase(frame, unchanged, damage, software);

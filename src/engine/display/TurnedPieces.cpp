@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -59,6 +60,22 @@ bool TurnedPieces::fillPicture(const TextureSource& source, const SDL_Vertex* v,
     constexpr double ONE = 4294967296.0;
     const auto fixed = [](double value) { return std::int64_t(std::floor(value * ONE)); };
     const std::int64_t du = fixed(sx * uSpan), dv = fixed(tx * vSpan);
+    // From a pixel to the one below it, and the pixels between two texel fetches asked ahead.
+    const std::int64_t rowU = fixed(sy * uSpan), rowV = fixed(ty * vSpan);
+    constexpr int AHEAD = 8;
+    const auto copyRun = [&](std::uint32_t* out, int first, int last, std::int64_t u, std::int64_t vv, auto clamped) {
+        for (int x = first; x < last; ++x, u += du, vv += dv) {
+            int tu = int(u >> 32), tv = int(vv >> 32);
+            if constexpr (clamped) {
+                tu = std::clamp(tu, 0, w - 1);
+                tv = std::clamp(tv, 0, h - 1);
+            }
+            std::uint32_t rgba = 0;  // the bytes R, G, B, A in memory
+            std::memcpy(&rgba, rows + std::size_t(tv) * pitchOf + std::size_t(tu) * 4, 4);
+            out[x] = littleEndian ? (rgba & 0xff00ff00u) | (rgba & 0xffu) << 16 | (rgba >> 16 & 0xffu)
+                                  : (rgba >> 8) | (rgba << 24);
+        }
+    };
     for (int y = 0; y < box.h; ++y) {
         auto* out =
             reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + std::size_t(y) * std::size_t(pitch));
@@ -85,14 +102,24 @@ bool TurnedPieces::fillPicture(const TextureSource& source, const SDL_Vertex* v,
         std::fill(out, out + first, 0u);
         std::fill(out + last, out + box.w, 0u);
         if (first == last) continue;
-        std::int64_t u = fixed(uFrom + (s0 + first * sx) * uSpan), vv = fixed(vFrom + (t0 + first * tx) * vSpan);
-        for (int x = first; x < last; ++x, u += du, vv += dv) {
-            const int tu = std::clamp(int(u >> 32), 0, w - 1), tv = std::clamp(int(vv >> 32), 0, h - 1);
-            std::uint32_t rgba = 0;  // the bytes R, G, B, A in memory
-            std::memcpy(&rgba, rows + std::size_t(tv) * pitchOf + std::size_t(tu) * 4, 4);
-            out[x] = littleEndian ? (rgba & 0xff00ff00u) | (rgba & 0xffu) << 16 | (rgba >> 16 & 0xffu)
-                                  : (rgba >> 8) | (rgba << 24);
+        const std::int64_t u = fixed(uFrom + (s0 + first * sx) * uSpan), vv = fixed(vFrom + (t0 + first * tx) * vSpan);
+        const std::int64_t steps = last - first - 1;
+        // A turned row crosses to another texture row every few texels, so its reads hop from
+        // page to page too often for the processor to fetch ahead by itself: the next row's
+        // texels (this run moved one row down the picture) are asked for before this one is
+        // copied.
+        for (std::int64_t k = 0; k <= steps; k += AHEAD) {
+            const int tu = std::clamp(int((u + du * k + rowU) >> 32), 0, w - 1);
+            const int tv = std::clamp(int((vv + dv * k + rowV) >> 32), 0, h - 1);
+            __builtin_prefetch(rows + std::size_t(tv) * pitchOf + std::size_t(tu) * 4);
         }
+        // The coordinates move in a straight line, so a run whose ends fall inside the texture
+        // lies inside it all along and is read without clamping each pixel's texel.
+        const auto within = [](std::int64_t c, int size) { return c >= 0 && (c >> 32) < size; };
+        if (within(u, w) && within(u + du * steps, w) && within(vv, h) && within(vv + dv * steps, h))
+            copyRun(out, first, last, u, vv, std::false_type{});
+        else
+            copyRun(out, first, last, u, vv, std::true_type{});
     }
     return true;
 }

@@ -510,3 +510,39 @@ TEST(RegionRedrawUnderOpaquePictures, ChangesHiddenOrCutUnderThemAreDrawnByTheir
         EXPECT_LE(result.regionStats.pixelsFilled - copy, c.mostFilled);
     }
 }
+
+// A picture that rocks with its lower corners dipping under an opaque bar of stretched buttons
+// (the home page's ship above the bottom bar): what the bar paints over is not redrawn, so the
+// buttons, which cannot be cut alike, are not drawn again whole either.
+TEST(RegionRedrawUnderOpaquePictures, APictureDippingUnderABarRedrawsOnlyWhatShowsAboveIt) {
+    constexpr int SIDE = 240, BAR = 200;
+    Canvas canvas(SIDE, SIDE);
+    ASSERT_TRUE(canvas.screen);
+    auto& screen = canvas.screen;
+    auto& stage = canvas.stage;
+    stage.addChild(std::make_unique<Image>(noise(SIDE, SIDE, 50)));
+    auto& ship = stage.addChild(std::make_unique<Image>(noise(120, 60, 51)));
+    ship.setPivotX(60);
+    ship.setPivotY(30);
+    ship.setPosition(120, float(BAR) - 30);
+    stage.addChild(std::make_unique<Image>(noise(SIDE, SIDE - BAR, 52, true))).setY(float(BAR));
+    for (int i = 0; i < 4; ++i) {
+        auto& button = stage.addChild(std::make_unique<Image>(noise(20, 10, 53 + std::uint32_t(i), true)));
+        button.setScale(2.9f);
+        button.setPosition(float(i) * 60 + 1, float(BAR) + 1);
+    }
+    stage.render(screen->renderer());
+    stage.render(screen->renderer());
+    const double copy = double(SIDE) * SIDE;
+    for (float angle : {0.01f, 0.03f, 0.05f, 0.02f, -0.03f}) {
+        SCOPED_TRACE(angle);
+        ship.setRotation(angle);
+        const auto result = engine::testing::compareRedraws(stage, screen->renderer());
+        EXPECT_TRUE(result.identical()) << result.describe();
+        EXPECT_FALSE(result.regionStats.fullRedraw);
+        // The turned ship's box above the bar, some 125 x 64 pixels, three times over (cleared,
+        // the picture under it, the ship): 24,000. Held whole, the buttons it dips over would
+        // add some 14,000.
+        EXPECT_LE(result.regionStats.pixelsFilled - copy, 25000);
+    }
+}
