@@ -57,4 +57,15 @@ expect "format names the drifted source only" 1 "src/Drifted.cpp" "Good.cpp" -- 
 expect "format --fix mends it" 0 "formatted 1 files" "" -- bash scripts/lint format --fix
 expect "format passes after the fix" 0 "every source" "" -- bash scripts/lint format
 expect "tidy names the use after move only" 1 "Moved.cpp:6:.*bugprone-use-after-move" "Good.cpp" -- bash scripts/lint tidy
+# A second definition of Good.cpp's function: the batch of all four fails to compile, so it is
+# checked in halves, which keep the twins apart; the compiler's word on the batch is no finding.
+cp src/Good.cpp src/Twin.cpp
+python3 - build/default/compile_commands.json <<'PY'
+import json, sys
+entries = json.load(open(sys.argv[1]))
+entries.append(dict(entries[0], file="src/Twin.cpp", command="c++ -std=c++20 -c src/Twin.cpp"))
+json.dump(entries, open(sys.argv[1], "w"))
+PY
+expect "tidy checks a batch holding a name twice in halves" 1 "a batch of 4 checked in halves" "" -- bash scripts/lint tidy
+expect "and names the use after move only" 1 "Moved.cpp:6:.*bugprone-use-after-move" "^/.*redefinition" -- bash scripts/lint tidy
 echo "planted: $passed cases as expected"
