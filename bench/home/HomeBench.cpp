@@ -465,8 +465,11 @@ void BM_GuildChat(benchmark::State& state) {
             return record;
         };
         for (int i = 0; i < 12; ++i) chat.onMessageFamilyChat(line());
+        // Drawn as the executable draws headless: straight onto a target that keeps its
+        // pixels, by the regions that changed since the frame it holds.
+        home.stage.render(screen->renderer(), display::Stage::Target::KEEPS_PIXELS);
         auto draw = [&] {
-            home.stage.render(screen->renderer());
+            home.stage.render(screen->renderer(), display::Stage::Target::HOLDS_LAST_FRAME);
             SDL_RenderFlush(&screen->renderer());
         };
         draw();

@@ -10,7 +10,7 @@ Connection EventDispatcher::addEventListener(const std::string& type, Listener l
     return sig->connect(std::move(listener));
 }
 
-bool EventDispatcher::hasEventListener(const std::string& type) const {
+bool EventDispatcher::hasEventListener(std::string_view type) const {
     auto it = listeners_.find(type);
     return it != listeners_.end() && !it->second->empty();
 }

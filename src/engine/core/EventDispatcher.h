@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Connection.h"
 #include "engine/core/Event.h"
@@ -24,7 +25,7 @@ public:
     ~EventDispatcher() override;
 
     [[nodiscard]] Connection addEventListener(const std::string& type, Listener listener);
-    bool hasEventListener(const std::string& type) const;
+    bool hasEventListener(std::string_view type) const;
     void removeEventListeners(const std::string& type);
     void removeEventListeners();
 
