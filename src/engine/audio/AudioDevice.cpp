@@ -14,10 +14,12 @@ namespace {
 constexpr int OUTPUT_FREQUENCY = 44100;
 constexpr int OUTPUT_CHANNELS = 2;
 constexpr int OUTPUT_CHUNK_SIZE = 2048;
-// On the dummy driver nothing is heard, so the buffer's length only sets how long closing the
-// device takes: SDL's audio thread finishes its current buffer and then waits two more before
-// it ends, which on 2048 samples held every exit (and every headless run) about 140 ms.
-constexpr int SILENT_CHUNK_SIZE = 256;
+// On the dummy driver nothing is heard, so the buffer's length only sets how often SDL's audio
+// thread wakes to mix it and how long closing the device takes (the thread finishes its current
+// buffer and then waits two more before it ends). 2048 samples held every exit (and every
+// headless run) about 140 ms; 256 woke the thread 172 times a second, some 0.7 % of a core on a
+// page at rest. 1024: about 70 ms, and a quarter of the wakes.
+constexpr int SILENT_CHUNK_SIZE = 1024;
 constexpr int SOUND_CHANNELS = 16;
 constexpr const char* DUMMY_DRIVER = "dummy";
 constexpr const char* ALSA_DRIVER = "alsa";
