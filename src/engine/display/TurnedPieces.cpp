@@ -63,6 +63,7 @@ bool TurnedPieces::fillPicture(const TextureSource& source, const SDL_Vertex* v,
     // From a pixel to the one below it, and the pixels between two texel fetches asked ahead.
     const std::int64_t rowU = fixed(sy * uSpan), rowV = fixed(ty * vSpan);
     constexpr int AHEAD = 8;
+    const auto texelAt = [&](int tu, int tv) { return rows + std::size_t(tv) * pitchOf + std::size_t(tu) * 4; };
     const auto copyRun = [&](std::uint32_t* out, int first, int last, std::int64_t u, std::int64_t vv, auto clamped) {
         for (int x = first; x < last; ++x, u += du, vv += dv) {
             int tu = int(u >> 32), tv = int(vv >> 32);
@@ -71,7 +72,7 @@ bool TurnedPieces::fillPicture(const TextureSource& source, const SDL_Vertex* v,
                 tv = std::clamp(tv, 0, h - 1);
             }
             std::uint32_t rgba = 0;  // the bytes R, G, B, A in memory
-            std::memcpy(&rgba, rows + std::size_t(tv) * pitchOf + std::size_t(tu) * 4, 4);
+            std::memcpy(&rgba, texelAt(tu, tv), 4);
             out[x] = littleEndian ? (rgba & 0xff00ff00u) | (rgba & 0xffu) << 16 | (rgba >> 16 & 0xffu)
                                   : (rgba >> 8) | (rgba << 24);
         }
@@ -111,7 +112,7 @@ bool TurnedPieces::fillPicture(const TextureSource& source, const SDL_Vertex* v,
         for (std::int64_t k = 0; k <= steps; k += AHEAD) {
             const int tu = std::clamp(int((u + du * k + rowU) >> 32), 0, w - 1);
             const int tv = std::clamp(int((vv + dv * k + rowV) >> 32), 0, h - 1);
-            __builtin_prefetch(rows + std::size_t(tv) * pitchOf + std::size_t(tu) * 4);
+            __builtin_prefetch(texelAt(tu, tv));
         }
         // The coordinates move in a straight line, so a run whose ends fall inside the texture
         // lies inside it all along and is read without clamping each pixel's texel.
